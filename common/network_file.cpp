@@ -6,9 +6,12 @@
 #include "common/text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace vombri {
 namespace {
+
+constexpr std::string_view scale_record = "the covariance scale factor";
 
 /// The next of `values`, for which as many further lines are read as it takes.
 std::string_view next_value(InputFile& file, FreeForm& values, std::string_view expected) {
@@ -18,6 +21,18 @@ std::string_view next_value(InputFile& file, FreeForm& values, std::string_view 
         text = values.next();
     }
     return text;
+}
+
+/// Hands each element (i, j) of the covariance rows of `nsta` stations to `take`.
+template <typename Take>
+void read_covariance_rows(InputFile& file, int nsta, Take take) {
+    for (int i = 0; i < 3 * nsta; ++i) {
+        const std::string expected = "a value of covariance row " + std::to_string(i + 1);
+        FreeForm values;
+        for (int j = 0; j <= i; ++j) {
+            take(i, j, file.real(next_value(file, values, expected), expected));
+        }
+    }
 }
 
 Dms read_free_angle(const InputFile& file, FreeForm& values, const std::string& what) {
@@ -41,11 +56,20 @@ std::string read_header(InputFile& file) {
     return std::string(file.record("the header record"));
 }
 
-StationCount read_station_count(InputFile& file) {
+CountedHeading read_station_count(InputFile& file, std::string header) {
     std::string_view record = file.record("the station count");
     const int nsta = file.integer(FreeForm(record).next(), "the station count");
     take_word(record);
-    return {nsta, std::string(cut_to(without_leading_blanks(record), name_width))};
+    const std::string fixsta(cut_to(without_leading_blanks(record), name_width));
+    return {.heading = {std::move(header), fixsta}, .nsta = nsta};
+}
+
+CountedHeading read_heading(InputFile& file) {
+    CountedHeading counted = read_station_count(file, read_header(file));
+    if (counted.nsta > msta) {
+        throw too_many_stations(counted.nsta, msta);
+    }
+    return counted;
 }
 
 Geodetic to_radians(const DmsPosition& position) {
@@ -84,21 +108,22 @@ StationRecord read_station(InputFile& file, SecondHeight second_height) {
     return station;
 }
 
-double read_cscale(InputFile& file) {
-    constexpr std::string_view expected = "the covariance scale factor";
+void read_covariance(InputFile& file, const ScaleRefusal& refusal, Network& network) {
     FreeForm values;
-    return file.real(next_value(file, values, expected), expected);
+    const double cscale = file.real(next_value(file, values, scale_record), scale_record);
+    if (cscale <= 0.0) {
+        throw fatal_exit(
+            {std::string(refusal.error), std::string(refusal.value_label) + free_form(cscale)});
+    }
+    const int nsta = network.stations.size();
+    network.cov.resize(3 * nsta);
+    read_covariance_rows(
+        file, nsta, [&](int i, int j, double value) { network.cov(i, j) = value * cscale; });
 }
 
-void read_covariance(InputFile& file, int nsta, double cscale, Covariance& cov) {
-    cov.resize(3 * nsta);
-    for (int i = 0; i < cov.order(); ++i) {
-        const std::string expected = "a value of covariance row " + std::to_string(i + 1);
-        FreeForm values;
-        for (int j = 0; j <= i; ++j) {
-            cov(i, j) = file.real(next_value(file, values, expected), expected) * cscale;
-        }
-    }
+void skip_covariance(InputFile& file, int nsta) {
+    file.line(scale_record);
+    read_covariance_rows(file, nsta, [](int, int, double) {});
 }
 
 int read_tie_count(InputFile& file) {
@@ -123,15 +148,6 @@ TieRecord read_tie(InputFile& file) {
     return tie;
 }
 
-CountedHeading read_heading(InputFile& file) {
-    const std::string header = read_header(file);
-    const StationCount count = read_station_count(file);
-    if (count.nsta > msta) {
-        throw too_many_stations(count.nsta, msta);
-    }
-    return {.heading = {header, count.fixsta}, .nsta = count.nsta};
-}
-
 Network rdnet(InputFile& file) {
     const auto [heading, nsta] = read_heading(file);
     Network network;
@@ -140,12 +156,9 @@ Network rdnet(InputFile& file) {
         const StationRecord station = read_station(file, SecondHeight::ignored);
         network.stations.push_back({station.name, to_radians(station.position)});
     }
-    const double cscale = read_cscale(file);
-    if (cscale <= 0.0) {
-        throw fatal_exit({"***** Error: Incorrect covariance scaling factor",
-                          "             CSCALE =" + free_form(cscale)});
-    }
-    read_covariance(file, network.stations.size(), cscale, network.cov);
+    read_covariance(file,
+                    {"***** Error: Incorrect covariance scaling factor", "             CSCALE ="},
+                    network);
     return network;
 }
 

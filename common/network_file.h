@@ -16,13 +16,18 @@ namespace vombri {
 
 std::string read_header(InputFile& file);
 
-/// The station-count record.
-struct StationCount {
-    int nsta = 0;       ///< number of station records, as written: it may be negative or too large
-    std::string fixsta; ///< the ten columns after the count, blanks inside them included
+/// The first two records.
+struct CountedHeading {
+    Heading heading;
+    int nsta = 0; ///< number of station records, as written: it may be negative or too large
 };
 
-StationCount read_station_count(InputFile& file);
+/// Reads the station-count record that follows `header`. The fixed station is the ten columns after
+/// the count, blanks inside them included.
+CountedHeading read_station_count(InputFile& file, std::string header);
+
+/// Reads both records. More than `msta` stations are a fatal exit.
+CountedHeading read_heading(InputFile& file);
 
 /// A position as files and listings give it.
 struct DmsPosition {
@@ -58,12 +63,19 @@ enum class SecondHeight { ignored, required };
 
 StationRecord read_station(InputFile& file, SecondHeight second_height);
 
-/// The scale record: `cscale`, the factor of every covariance in the file.
-double read_cscale(InputFile& file);
+/// The words in which a program refuses a scale factor.
+struct ScaleRefusal {
+    std::string_view error;
+    std::string_view value_label;
+};
 
-/// The covariance rows of `nsta` stations, multiplied by `cscale`. They go straight into their
-/// place, `cov`, which is too large to be copied there for nothing.
-void read_covariance(InputFile& file, int nsta, double cscale, Covariance& cov);
+/// Reads the scale record, `cscale`, and then the covariance rows of the stations that `network`
+/// holds, multiplied by it. A scale factor that is not positive is a fatal exit with `refusal`.
+void read_covariance(InputFile& file, const ScaleRefusal& refusal, Network& network);
+
+/// Passes over the scale record, whatever it holds, and the covariance rows of `nsta` stations,
+/// which must still be numbers.
+void skip_covariance(InputFile& file, int nsta);
 
 /// The tie-count record, as written: it may be negative or too large.
 int read_tie_count(InputFile& file);
@@ -79,15 +91,6 @@ struct TieRecord {
 };
 
 TieRecord read_tie(InputFile& file);
-
-/// The header and the station-count record of a file that holds at most `msta` stations; more
-/// are a fatal exit.
-struct CountedHeading {
-    Heading heading;
-    int nsta = 0;
-};
-
-CountedHeading read_heading(InputFile& file);
 
 /// Reads a network from its header through its covariance rows. More than `msta` stations, or a
 /// scale factor that is not positive, is a fatal exit.

@@ -13,10 +13,7 @@ TiedNetwork rdnet(InputFile& file) {
         const auto& [lat, lon, ellht] = station.position;
         network.stations.push_back({station.name, {dms2sec(lat), dms2sec(lon), ellht}});
     }
-
-    file.line("the covariance scale factor");
-    Covariance unused;
-    read_covariance(file, network.stations.size(), 1.0, unused);
+    skip_covariance(file, network.stations.size());
 
     const int nt = read_tie_count(file);
     if (nt > mobs) {

@@ -8,14 +8,14 @@ namespace {
 
 CountedHeading with_count(InputFile& file, const std::string& header, const std::string& ordinal,
                           const std::string& count_name) {
-    const auto [npts, fixsta] = read_station_count(file);
-    if (npts > max) {
+    CountedHeading counted = read_station_count(file, header);
+    if (counted.nsta > max) {
         throw fatal_exit(
             {"***** Error: Too many stations in " + ordinal + " network - redimension arrays",
-             "             " + count_name + " =" + free_form(npts),
+             "             " + count_name + " =" + free_form(counted.nsta),
              "             MAX  =" + free_form(max)});
     }
-    return {.heading = {header, fixsta}, .nsta = npts};
+    return counted;
 }
 
 } // namespace
@@ -36,12 +36,8 @@ NetworkFile rdnet1(InputFile& file, const CountedHeading& heading) {
         network.stations.push_back({station.name, to_radians(station.position)});
         result.hn.push_back(station.position.ellht - station.ht2);
     }
-    const double cscale = read_cscale(file);
-    if (cscale <= 0.0) {
-        throw fatal_exit({"***** Error: Incorrect covariance matrix scale factor",
-                          "      CSCALE =" + free_form(cscale)});
-    }
-    read_covariance(file, network.stations.size(), cscale, network.cov);
+    read_covariance(
+        file, {"***** Error: Incorrect covariance matrix scale factor", "      CSCALE ="}, network);
     return result;
 }
 
