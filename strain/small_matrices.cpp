@@ -8,10 +8,14 @@
 namespace vombri::strain {
 namespace {
 
-void set_column(SmallMatrix& matrix, int j, const Vector<4>& values) {
-    for (int i = 0; i < values.size(); ++i) {
-        matrix(i, j) = values[i];
+SmallMatrix transposed(const SmallMatrix& a) {
+    SmallMatrix result(a.columns(), a.rows());
+    for (int i = 0; i < a.rows(); ++i) {
+        for (int j = 0; j < a.columns(); ++j) {
+            result(j, i) = a(i, j);
+        }
     }
+    return result;
 }
 
 } // namespace
@@ -43,7 +47,10 @@ SmallMatrix mmul(const SmallMatrix& a, const SmallMatrix& b) {
     }
     SmallMatrix c(a.rows(), b.columns());
     for (int j = 0; j < c.columns(); ++j) {
-        set_column(c, j, times(a, column_of(b, j)));
+        const Vector<4> column = times(a, column_of(b, j));
+        for (int i = 0; i < c.rows(); ++i) {
+            c(i, j) = column[i];
+        }
     }
     return c;
 }
@@ -52,11 +59,7 @@ SmallMatrix mtmul(const SmallMatrix& a, const SmallMatrix& b) {
     if (a.rows() != b.rows()) {
         throw Stop{.records = {"*** Error *** MTMUL: nra <> nrb"}};
     }
-    SmallMatrix c(a.columns(), b.columns());
-    for (int j = 0; j < c.columns(); ++j) {
-        set_column(c, j, transposed_times(a, column_of(b, j)));
-    }
-    return c;
+    return mmul(transposed(a), b);
 }
 
 } // namespace vombri::strain
