@@ -14,7 +14,7 @@ Row::Row(std::string_view label) {
 
 int Row::advance_to(Columns columns) {
     skip(columns.first - 1 - static_cast<int>(record_.size()));
-    return columns.last - columns.first + 1;
+    return columns.width();
 }
 
 Row& Row::skip(int count) {

@@ -11,6 +11,8 @@ namespace vombri {
 struct Columns {
     int first = 0;
     int last = 0;
+
+    constexpr int width() const { return last - first + 1; }
 };
 
 /// One record of fixed-width fields, built from left to right:

@@ -30,7 +30,7 @@ public:
     std::string_view code() const { return number({2, 3}); }
 
     std::string_view text(Columns columns) const {
-        return std::string_view(text_).substr(columns.first - 1, columns.last - columns.first + 1);
+        return std::string_view(text_).substr(columns.first - 1, columns.width());
     }
 
     /// The text of a numeric field, without the blanks around it.
