@@ -48,8 +48,8 @@ double mebibytes_of(const std::string& program) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
-        dup2(open("answers", O_RDONLY), STDIN_FILENO);
-        dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        redirect(STDIN_FILENO, "answers", O_RDONLY);
+        redirect(STDOUT_FILENO, "/dev/null", O_WRONLY);
         become(program, ".");
     }
     rusage usage{};

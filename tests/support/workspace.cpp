@@ -10,13 +10,6 @@
 #include <unistd.h>
 
 namespace vombri::test {
-namespace {
-
-void redirect(int descriptor, const std::filesystem::path& file, int flags) {
-    dup2(open(file.c_str(), flags | O_CLOEXEC, 0600), descriptor);
-}
-
-} // namespace
 
 std::filesystem::path program_path(const std::string& name) {
     return std::filesystem::path(VOMBRI_BIN_DIR) / name;
@@ -84,6 +77,10 @@ Outcome Workspace::run(const std::string& program, const Lines& answers) const {
     }
     const int status = exit_status_of(child);
     return {status, read(".screen"), read(".errors")};
+}
+
+void redirect(int descriptor, const std::filesystem::path& file, int flags) {
+    dup2(open(file.c_str(), flags | O_CLOEXEC, 0600), descriptor);
 }
 
 void become(const std::filesystem::path& program, const std::filesystem::path& folder) {

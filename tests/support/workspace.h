@@ -46,6 +46,9 @@ private:
     std::filesystem::path folder_;
 };
 
+/// In a child process: opens `file` with `flags` as the standard stream `descriptor`.
+void redirect(int descriptor, const std::filesystem::path& file, int flags);
+
 /// In a child process: becomes `program`, running in `folder`, with a minute to live.
 [[noreturn]] void become(const std::filesystem::path& program, const std::filesystem::path& folder);
 
