@@ -1,6 +1,7 @@
 // WOMSIR makes a network data file from the files of the adjustment package.
 
 #include "datafile/dialogue.h"
+#include "datafile/messages.h"
 #include "datafile/writer.h"
 
 namespace vombri::datafile {
@@ -11,9 +12,7 @@ void run(Console& console, OpenFiles& open_files) {
 
     console.record("Reading adjusted positions...");
     const Adjustment adjustment = read_adjustment(settings.adjusted, console);
-    if (!adjustment.has_matrix) {
-        console.record("***** Warning: No covariance matrix found, zeros written");
-    }
+    warn_of_doubtful_covariance(console, adjustment);
 
     console.record("Reading baseline observations...");
     const Ties ties = read_ties(settings.observations);

@@ -96,7 +96,8 @@ struct MatrixExtent {
     int expected = 0;
 };
 
-/// Reads the upper triangle of order `n` by rows, three values to a line.
+/// Reads the upper triangle of order `n` by rows, three values to a line. Lines that remain after
+/// the last row are left unread.
 MatrixExtent read_matrix(Line& line, int n, Covariance& cov) {
     constexpr std::array<Columns, 3> value_columns{{{4, 23}, {24, 43}, {44, 63}}};
 
@@ -106,13 +107,13 @@ MatrixExtent read_matrix(Line& line, int n, Covariance& cov) {
     }
     int i = 0;
     int j = 0;
-    while (line.advance() == "98") {
+    while (line.advance() == "98" && i < n) {
         for (const Columns columns : value_columns) {
             if (j < n) {
                 cov(i, j++) = line.file().real(line.number(columns), "a covariance", 9);
             }
         }
-        if (j == n && i < n) {
+        if (j == n) {
             j = ++i;
         }
     }
@@ -155,8 +156,12 @@ Adjustment read_adjustment(InputFile& file, Console& console) {
             read_stations(line, adjustment.stations);
         } else if (line.code() == "97") {
             console.record("Reading covariance matrix of adjusted positions...");
-            adjustment.has_matrix = true;
+            adjustment.matrix_stations = adjustment.stations.size();
+            adjustment.has_surplus_lines = false;
             matrix = read_matrix(line, 3 * adjustment.stations.size(), adjustment.cov);
+        } else if (line.code() == "98") {
+            adjustment.has_surplus_lines = true;
+            line.advance();
         } else {
             line.advance();
         }

@@ -7,6 +7,7 @@
 #include "common/console.h"
 #include "common/network_file.h"
 
+#include <optional>
 #include <string>
 
 namespace vombri::datafile {
@@ -18,7 +19,8 @@ inline constexpr int package_name_width = 8;
 struct Adjustment {
     Table<StationRecord, msta> stations; ///< each with both heights equal
     Covariance cov{3 * msta};            ///< elements that no line gave are 0
-    bool has_matrix = false;             ///< whether the file has a matrix header
+    std::optional<int> matrix_stations;  ///< how many stations precede the matrix; none without one
+    bool has_surplus_lines = false;      ///< whether matrix lines remain after the last row
 };
 
 /// Reads the stations and their covariance, and announces the matrix on `console`.

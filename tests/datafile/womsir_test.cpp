@@ -137,6 +137,44 @@ TEST_F(Womsir, EveryElementOfAFullSizeMatrixComesBack) {
     }
 }
 
+TEST_F(Womsir, WarnsOfAMatrixThatDoesNotMatchTheStationsAndStillWritesTheFile) {
+    const std::string a = joined({" 95", station("A")});
+    const std::string b_and_c = joined({station("  B"), station("C")});
+    const std::string matrix = joined({one_station.begin() + 2, one_station.end()});
+    const std::string surplus = joined({matrix_line({"7.0"})});
+    const std::string larger =
+        "***** Warning: Cov. matrix larger than the station list, check both";
+    const auto zeros_from = [](const std::string& name) {
+        return "***** Warning: No covariance from station " + name + " on, zeros written";
+    };
+    struct Case {
+        std::string adjusted;
+        Lines warnings;
+        std::vector<double> up_variances;
+    };
+    const std::vector<Case> cases{
+        {matrix + a, {zeros_from("A")}, {0.0}},
+        {a + matrix + " 95\n" + b_and_c, {zeros_from("B")}, {6.0, 0.0, 0.0}},
+        {a + "\n" + b_and_c + matrix + surplus, {larger}, {6.0}},
+        {a + matrix + " 00\n" + surplus, {larger}, {6.0}},
+        {matrix + a + matrix + " 95\n", {}, {6.0}}}; // the last matrix replaces any before it
+    for (const auto& [adjusted, warnings, up_variances] : cases) {
+        SCOPED_TRACE(adjusted);
+        expect_end(convert(adjusted),
+                   0,
+                   "adjusted positions..." + on_screen(warnings) +
+                       on_screen({"Reading baseline observations...",
+                                  "Writing data to output file...",
+                                  "WOMSIR finished."}));
+        InputFile file = file_holding(read("out.dat"));
+        const Network network = rdnet(file);
+        ASSERT_EQ(network.stations.size(), std::ssize(up_variances));
+        for (int k = 0; k < network.stations.size(); ++k) {
+            EXPECT_EQ(network.cov(coordinate(k, 2), coordinate(k, 2)), up_variances[k]);
+        }
+    }
+}
+
 TEST_F(Womsir, StopsLeaveTheOutputEmpty) {
     const std::string sound = joined(one_station);
     const auto bad_name = [](const std::string& where) {
