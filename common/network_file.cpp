@@ -144,7 +144,7 @@ TieRecord read_tie(InputFile& file) {
     if (tie.tieto.empty()) {
         file.fail("a tie type and two station names", record);
     }
-    tie.tietyp = file.integer(type, "the tie type");
+    tie.tietyp = file.integer(FreeForm(type).next(), "the tie type");
     return tie;
 }
 

@@ -46,7 +46,7 @@ protected:
     Outcome analyse_with_a_loose_station(const Lines& accuracy = {""}) const {
         auto [base, test] = uniform_field({"", -55.51, -75.26, 100.0});
         base.sites.insert(base.sites.begin(), {"OLD", -55.0, -75.0, 0.0});
-        base.ties = {"91 A B", " 91  B   C  ignored", "91 C D", "91 E OLD"};
+        base.ties = {"91 A B", " 91  B   C  ignored", "91 C D", " 91, E OLD"};
         test.ties = {"-14 A C", "91 D A", "91 D B", "91 A E", "91 NEW E"};
         return analyse(network_text(base), network_text(test), accuracy);
     }
