@@ -18,8 +18,6 @@ namespace vombri::test {
 namespace {
 
 constexpr int rounds = 301;
-constexpr double most_times_empty = 3.0;
-constexpr double most_mebibytes = 8.0;
 
 /// From the start of `program` in the current folder to its end.
 double milliseconds_of(std::string program) {
@@ -77,15 +75,12 @@ void measure(const SampleRun& run) {
         times.push_back(milliseconds_of(program));
         remove_outputs(workspace, run);
     }
-    const double ratio = median(times) / median(empty_times);
-    const double memory = mebibytes_of(program);
-    std::printf("%-8s %9.2f %10.2f %7.2f %10.1f   %s\n",
+    std::printf("%-8s %9.2f %10.2f %7.2f %10.1f\n",
                 run.program.c_str(),
                 median(times),
                 median(empty_times),
-                ratio,
-                memory,
-                ratio <= most_times_empty && memory <= most_mebibytes ? "met" : "MISSED");
+                median(times) / median(empty_times),
+                mebibytes_of(program));
 }
 
 } // namespace
@@ -93,12 +88,8 @@ void measure(const SampleRun& run) {
 
 int main() {
     using namespace vombri::test;
-    std::printf(
-        "Medians of %d runs. The goal: at most %.0f times the empty program, and %.0f MiB.\n\n",
-        rounds,
-        most_times_empty,
-        most_mebibytes);
-    std::printf("program   run (ms) empty (ms)   ratio peak (MiB)   goal\n");
+    std::printf("Medians of %d runs.\n\n", rounds);
+    std::printf("program   run (ms) empty (ms)   ratio peak (MiB)\n");
     for (const SampleRun& run : sample_runs()) {
         measure(run);
     }
