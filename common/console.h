@@ -19,8 +19,6 @@ class Console {
 public:
     Console(Stream keyboard, std::FILE* screen);
 
-    std::FILE* keyboard() const { return keyboard_.stream(); }
-
     void record(std::string_view text = {});
 
     /// Waits for one line, which stays valid until the next is read.

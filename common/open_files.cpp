@@ -67,11 +67,12 @@ Opened<OutputFile> OpenFiles::open_output(const std::string& name) {
 }
 
 bool OpenFiles::is_in_use(const std::string& name) const {
-    const auto is_named = [&name](const auto& file) {
-        return file.stream() != nullptr && is_same_regular_file(file.stream(), name);
+    const auto is_named = [&name](std::FILE* stream) {
+        return stream != nullptr && is_same_regular_file(stream, name);
     };
-    return is_same_regular_file(keyboard_, name) || std::ranges::any_of(inputs_, is_named) ||
-           std::ranges::any_of(outputs_, is_named);
+    return is_named(stdin) || is_named(stdout) || is_named(stderr) ||
+           std::ranges::any_of(inputs_, is_named, &InputFile::stream) ||
+           std::ranges::any_of(outputs_, is_named, &OutputFile::stream);
 }
 
 void OpenFiles::close() {

@@ -30,12 +30,10 @@ struct Opened {
 /// Owns the files of one run, from the dialogue until the run ends in whatever way.
 class OpenFiles {
 public:
-    /// The answers may come from a file too, so `keyboard` counts as one that is open.
-    explicit OpenFiles(std::FILE* keyboard) : keyboard_(keyboard) {}
-
     Opened<InputFile> open_input(const std::string& name);
 
     /// Creates or empties the file, unless it is a regular file that this run has open already.
+    /// That includes any that standard input, output or error is redirected to.
     Opened<OutputFile> open_output(const std::string& name);
 
     /// Closes every file. When one cannot be written, closes the others and then stops the run.
@@ -44,7 +42,6 @@ public:
 private:
     bool is_in_use(const std::string& name) const;
 
-    std::FILE* keyboard_;
     std::list<InputFile> inputs_;
     std::list<OutputFile> outputs_;
 };

@@ -21,6 +21,10 @@ void on_interrupt(int /*signal*/) {
     close(STDIN_FILENO);
 }
 
+bool have_same_identity(const FileStatus& first, const FileStatus& second) {
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 } // namespace
 
 void catch_signals() {
@@ -44,11 +48,18 @@ std::optional<std::size_t> read_ready(std::FILE* stream, std::span<char> buffer)
     return count < 0 ? std::nullopt : std::optional<std::size_t>(count);
 }
 
+bool is_same_file(std::FILE* first, std::FILE* second) {
+    FileStatus of_first{};
+    FileStatus of_second{};
+    return fstat(fileno(first), &of_first) == 0 && fstat(fileno(second), &of_second) == 0 &&
+           have_same_identity(of_first, of_second);
+}
+
 bool is_same_regular_file(std::FILE* stream, const std::string& name) {
     FileStatus open{};
     FileStatus named{};
     return fstat(fileno(stream), &open) == 0 && stat(name.c_str(), &named) == 0 &&
-           S_ISREG(open.st_mode) && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+           S_ISREG(open.st_mode) && have_same_identity(open, named);
 }
 
 Entry look_up(const std::string& name) {

@@ -22,6 +22,9 @@ bool is_terminal(std::FILE* stream);
 /// bytes, 0 at the end, or none with `errno` set.
 std::optional<std::size_t> read_ready(std::FILE* stream, std::span<char> buffer);
 
+/// Whether two streams are open on the same file, pipe or device.
+bool is_same_file(std::FILE* first, std::FILE* second);
+
 /// Whether `name` leads, by whatever path or link, to the regular file that `stream` is open on.
 bool is_same_regular_file(std::FILE* stream, const std::string& name);
 

@@ -36,6 +36,17 @@ void show_stop(Console& console, const Program& program, const Stop& stop) {
     }
 }
 
+void show_diagnostics(const std::vector<Stop>& stops) {
+    // Off a terminal the console's last line is not ended, and standard error may go on from there.
+    bool line_is_open = !is_terminal(stdout) && is_same_file(stdout, stderr);
+    for (const Stop& stop : stops) {
+        if (!stop.diagnostic.empty()) {
+            std::fprintf(stderr, "%s%s\n", line_is_open ? "\n" : "", stop.diagnostic.c_str());
+            line_is_open = false;
+        }
+    }
+}
+
 } // namespace
 
 std::array<std::string, 4> title_records(const Program& program) {
@@ -49,7 +60,7 @@ std::array<std::string, 4> title_records(const Program& program) {
 int run_program(const Program& program, Steps steps) {
     catch_signals();
     Console console(Stream(stdin), stdout);
-    OpenFiles files(console.keyboard());
+    OpenFiles files;
 
     // One stop can lead to another: a file that cannot be closed, an exit pause that is
     // interrupted. Each is reported, and the last sets the exit status.
@@ -77,11 +88,7 @@ int run_program(const Program& program, Steps steps) {
         stops.push_back(io_failure("standard output: cannot write the console"));
     }
 
-    for (const Stop& stop : stops) {
-        if (!stop.diagnostic.empty()) {
-            std::fprintf(stderr, "%s\n", stop.diagnostic.c_str());
-        }
-    }
+    show_diagnostics(stops);
     return static_cast<int>(stops.empty() ? ExitStatus::finished : stops.back().status);
 }
 

@@ -9,6 +9,15 @@
 namespace vombri::test {
 namespace {
 
+/// Runs `program` with `answers` from a shell `command`, in which "$program" stands for it.
+int status_in_shell(const Workspace& workspace, const std::string& program, const Lines& answers,
+                    const std::string& command) {
+    workspace.write("answers", joined(answers));
+    const std::string script = "cd '" + workspace.path().string() + "' && program='" +
+                               program_path(program).string() + "' && exec <answers && " + command;
+    return WEXITSTATUS(std::system(script.c_str()));
+}
+
 TEST(Ending, AFailedWriteNeverEndsInSuccess) {
     for (const SampleRun& sample : sample_runs()) {
         // A small output fails when it is closed, a large one while it is written.
@@ -27,14 +36,37 @@ TEST(Ending, AFailedWriteNeverEndsInSuccess) {
     }
 }
 
+TEST(Ending, AConsoleThatCannotBeWrittenIsAFailedWrite) {
+    const Workspace workspace;
+    const SampleRun run = sample_runs().front();
+    write_inputs(workspace, run, 2, 1);
+    const std::string command = "\"$program\" >/dev/full 2>errors";
+    EXPECT_EQ(status_in_shell(workspace, run.program, answers_of(run), command), 4);
+    EXPECT_EQ(workspace.read("errors"), "standard output: cannot write the console\n");
+}
+
+TEST(Ending, EachMessageBeginsALineWhereTheConsoleAndStandardErrorMeet) {
+    const Workspace workspace;
+    workspace.write("a.dat", "\n0 A\n1\n");
+    // The header cannot be written, and then the exit pause gets no answer.
+    const Lines answers{"a.dat", "/dev/full", "y", "", "", ""};
+    const Outcome apart = workspace.run("fezdun", answers);
+    EXPECT_THAT(apart.screen, EndsWith("Press CR to exit..."));
+    EXPECT_EQ(apart.errors,
+              joined({"/dev/full: cannot write the file: No space left on device",
+                      "standard input:7: expected an answer, found the end of the file"}));
+    for (const char* command : {"\"$program\" >log 2>&1", "\"$program\" 2>&1 | cat >log"}) {
+        status_in_shell(workspace, "fezdun", answers, command);
+        EXPECT_EQ(workspace.read("log"), apart.screen + "\n" + apart.errors) << command;
+    }
+}
+
 TEST(Ending, AnOpenFailureThatNoOtherAnswerCanMendIsFatal) {
     const Workspace workspace;
-    workspace.write("answers", joined({"/dev/null", "/dev/null", "/dev/null", "y", ""}));
     // Room for the three standard streams and two files.
-    const std::string command = "cd '" + workspace.path().string() +
-                                "' && exec <answers >screen 3>&- 4>&- && ulimit -n 5 && exec '" +
-                                program_path("sublek").string() + "'";
-    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2);
+    const std::string command = "exec >screen 3>&- 4>&- && ulimit -n 5 && exec \"$program\"";
+    const Lines answers{"/dev/null", "/dev/null", "/dev/null", "y", ""};
+    EXPECT_EQ(status_in_shell(workspace, "sublek", answers, command), 2);
     EXPECT_THAT(workspace.read("screen"),
                 EndsWith(on_screen({"***** Error opening file. IOSTAT =         124\a",
                                     "",
@@ -91,6 +123,23 @@ TEST(Terminal, CtrlCKeepsWhatWasWrittenAndEndsWithStatus1) {
     expect_end(outcome, 1, "\n");
     EXPECT_THAT(outcome.screen, Not(HasSubstr("SUBLEK finished")));
     EXPECT_THAT(workspace.read("out.lis"), HasSubstr("Comparison of Coordinate Discrepancies"));
+}
+
+TEST(Terminal, TheKeyAtAnExitPauseDecidesTheStatus) {
+    const std::vector<std::tuple<std::string, int, std::string>> cases{
+        {"\n", 2, "exit...\nFEZDUN terminated\n"},
+        {"\x03", 1, "\n"},
+        {"\x04", 4, "exit...\nstandard input:6: expected an answer, found the end of the file\n"}};
+    for (const auto& [key, status, ending] : cases) {
+        const Workspace workspace;
+        workspace.write("a.dat", "\n51\n");
+        LiveRun fezdun(workspace, "fezdun");
+        for (const char* answer : {"a.dat\n", "out.lis\n", "\n", "\n", "\n"}) {
+            fezdun.type_at(" > ", answer);
+        }
+        fezdun.type_at("Press CR to exit...", key);
+        expect_end(fezdun.finish(), status, ending);
+    }
 }
 
 } // namespace

@@ -119,7 +119,8 @@ TEST_F(Questions, OverwritingNeedsAYesInTheProgramsOwnSense) {
 TEST_F(Questions, AnOutputCannotReplaceAFileThatIsOpen) {
     std::filesystem::create_symlink("a.dat", path("soft"));
     std::filesystem::create_hard_link(path("a.dat"), path("hard"));
-    for (const char* name : {"./a.dat", "soft", "hard", "out.lis", ".answers"}) {
+    for (const char* name :
+         {"./a.dat", "soft", "hard", "out.lis", ".answers", ".screen", ".errors"}) {
         std::filesystem::remove(path("out.lis"));
         const Outcome outcome =
             run("pirmox", {"a.dat", "a.dat", "out.lis", name, "y", "", "", "", ""});
