@@ -204,6 +204,40 @@ TEST_F(Sublek, ChiSquareValuesWorkedByHand) {
                " 3D vector      26.920         16.905       Fail ***     16.905       Fail ***"}));
 }
 
+// The numbers are from a separate calculation, with the covariances inverted by elimination.
+TEST_F(Sublek, AnIrregularPairWithTypedAnswers) {
+    const auto [base, test] = irregular_epochs();
+    write("base.dat", network_text(base));
+    write("test.dat", network_text(test));
+    ASSERT_EQ(run("sublek", {"base.dat", "test.dat", "out.lis", odd_ellipsoid, "2", "98"}).status,
+              0);
+    EXPECT_THAT(lines_from(pages().at(2), " B  ", 1),
+                ElementsAre(" B            -0.0297    0.0696    0.0350     0.0757     0.0834",
+                            "               0.0179    0.0213    0.0195"));
+    EXPECT_THAT(
+        lines_from(pages().at(3), "Mean   ", 1),
+        ElementsAre("Mean        0.0027     0.0043     0.0088     0.0674     0.0727      0.0101",
+                    "St.Dev      0.0519     0.0619     0.0295     0.0298     0.0303"));
+    EXPECT_THAT(lines_from(pages().at(3), "-0.0802", 1),
+                ElementsAre(" D                        -0.0802",
+                            " C                                     0.0410"));
+    EXPECT_EQ(line_with(pages().at(4), " B  "),
+              " B            3098.0456   0.0757  0.1881    Pass     0.0834  0.2112    Pass    ");
+    EXPECT_EQ(line_with(pages().at(5), " E  "),
+              " E              26.882          9.824       Fail ***     13.423       Fail ***");
+    EXPECT_EQ(
+        lines_from(pages().at(6), "dx (N)", 8),
+        (Lines{" dx (N)         27.610         13.388       Fail ***     16.123       Fail ***",
+               "",
+               " dy (E)         47.584         13.388       Fail ***     16.123       Fail ***",
+               "",
+               " dz (V)          8.414         13.388       Pass         16.123       Pass    ",
+               "",
+               " 2D vector      92.347         21.169       Fail ***     22.390       Fail ***",
+               "",
+               " 3D vector     110.738         28.269       Fail ***     28.269       Fail ***"}));
+}
+
 TEST_F(Sublek, SouthernAndSmallNegativeAnglesAndThe180thMeridian) {
     const Site east{"A", -37.51, 179.9999999, 12.3456};
     const Site west{"A", -37.51, -179.9999999, 12.3456};

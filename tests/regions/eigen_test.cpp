@@ -68,9 +68,18 @@ TEST(Eigen, TheVariantDecidesTheSenseOfAnAxis) {
         EXPECT_THAT(axes({1e300, 0.5e300, 1e300}, variant),
                     ElementsAre(is_axis(1.5e300, 45), is_axis(0.5e300, 135), none));
     }
+    // With so nearly equal a diagonal the guard turns the other way.
+    EXPECT_THAT(axes({1 + 1e-9, 0.5, 1}, Variant::guarded),
+                ElementsAre(is_axis(1.5 + 0.5e-9, 45), is_axis(0.5 + 0.5e-9, 315), none));
     // 0.6 and 0.4 degrees west of north.
     EXPECT_EQ(axes({2, -0.0105, 1}, Variant::guarded)[0].iaz, 359);
     EXPECT_EQ(axes({2, -0.0070, 1}, Variant::guarded)[0].iaz, 0);
+}
+
+TEST(Eigen, TheOrderOfTheSweepDecidesTheSenseOfAnAxis) {
+    using testing::_;
+    EXPECT_THAT(principal_axes(tensor_of({7, 2, 9, 3, 2, 7}), Variant::guarded).value(),
+                ElementsAre(FieldsAre(_, 50, 33), FieldsAre(_, 301, 27), FieldsAre(_, 180, 45)));
 }
 
 TEST(Eigen, EndsOnEveryInputAndThePlainVariantNeverGivesUp) {

@@ -155,6 +155,29 @@ TEST_F(Fezdun, RelativeRegionsTakeTheCovarianceBetweenTheStations) {
     EXPECT_THAT(line_with(pages().at(1), " A  "), StartsWith(" A              1300.0000"));
 }
 
+// The numbers are from a separate calculation by power iteration, which leaves open only which end
+// of an axis is listed.
+TEST_F(Fezdun, AnIrregularNetworkWithTypedAnswers) {
+    write("net.dat", network_text(irregular_epochs().base));
+    ASSERT_EQ(run("fezdun", {"net.dat", "out.lis", odd_ellipsoid, "2", "98"}).status, 0);
+    EXPECT_EQ(lines_from(pages().at(1), " B  ", 2),
+              (Lines{" B              5289.4048    0.3515    0.0673     58    41      Pass    ",
+                     "                                       0.0435    244    49",
+                     "                                       0.0320    331    -3"}));
+    EXPECT_EQ(lines_from(pages().at(2), " B  ", 1),
+              (Lines{" B              5278.7900    0.3124    0.0519    59    0.0405      Pass    ",
+                     "                                       0.0286   329"}));
+    EXPECT_EQ(
+        lines_from(pages().at(3), " A          C", 2),
+        (Lines{" A          C            2508.8171   0.1734   0.0776    51    39     Pass    ",
+               "                                              0.0629   226    51",
+               "                                              0.0481   319     3"}));
+    EXPECT_EQ(
+        lines_from(pages().at(4), " A          C", 1),
+        (Lines{" A          C            2502.1553   0.1541   0.0643   50   0.0508    Pass    ",
+               "                                              0.0429  320"}));
+}
+
 TEST_F(Fezdun, ABlockThatIsNoCovarianceFailsAndRoundingDoesNot) {
     // The difference of two fully correlated stations, `excess` short of zero in its up variance.
     const auto relative_rows = [this](double excess) {

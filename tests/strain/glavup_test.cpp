@@ -8,11 +8,6 @@ using testing::Contains;
 /// Two epochs of a uniform field: exx = 12, exy = 31, eyx = -19 and eyy = -4 ppm. That is a
 /// rotation of 25 microradians, and principal strains of 4 +/- 10 ppm, the first at the azimuth
 /// atan(6 / 8) / 2 = 18.4 degrees.
-struct Epochs {
-    NetworkData base;
-    NetworkData test;
-};
-
 Epochs uniform_field(const Site& centre) {
     const std::vector<Triple> offsets{
         {0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}, {-800, -600, 0}, {500, -900, 0}};
@@ -195,6 +190,35 @@ TEST_F(Glavup, PlotDataFile) {
     EXPECT_EQ(plot[31], "          91           6           1");
     EXPECT_EQ(plot[32], "         -14           2           4");
     EXPECT_EQ(plot[36], "          91           0           6");
+}
+
+// The numbers are from a separate calculation, with each station's planes fitted in metres.
+TEST_F(Glavup, AnIrregularPairWithTypedAnswers) {
+    const auto [base, test] = irregular_epochs();
+    write("base.dat", replaced(network_text(base), "-0 30 15.", "0 -30 15."));
+    write("test.dat", network_text(test));
+    const Lines answers{
+        "base.dat", "test.dat", "out.lis", "out.plt", odd_ellipsoid, "0", "29", "2"};
+    ASSERT_EQ(run("glavup", answers).status, 0);
+    EXPECT_THAT(
+        pages().at(1),
+        Contains("     2    A           base.dat    -70 12 40.68000     0-30 15.00000   412.300"));
+    EXPECT_THAT(pages().at(2),
+                Contains("     3      B            -0.0297      0.0696      0.0350"));
+    EXPECT_THAT(lines_from(pages().at(3), " A  ", 1),
+                ElementsAre("     2      A                       4.1            -27.6",
+                            "                                   32.2             -3.2"));
+    EXPECT_EQ(line_with(pages().at(4), " A  "),
+              "     2     A            29    -29.9   Fail***    4.7     -3.9     16   Pass    ");
+    EXPECT_EQ(line_with(pages().at(4), " E  "),
+              "     6     E            29    -24.9   Pass     -18.5      7.2     96   Pass    ");
+
+    // The plot file has E's extension first, although its contraction is the larger.
+    const Lines plot = records("out.plt");
+    EXPECT_NEAR(number_at(plot.at(26), 1, 15), -24.9338e-6, 2e-10);
+    EXPECT_NEAR(number_at(plot.at(27), 1, 15), 7.1695e-6, 2e-10);
+    EXPECT_NEAR(number_at(plot.at(27), 16, 30), -18.5398e-6, 2e-10);
+    EXPECT_EQ(plot.at(27).substr(30), "           6");
 }
 
 TEST_F(Glavup, GoesOnWithoutAPlotFileAScaleFactorOrACommonStation) {

@@ -102,7 +102,7 @@ std::string network_text(const NetworkData& network) {
     Lines lines{network.header, std::to_string(network.sites.size()) + " " + fixsta};
     for (const Site& site : network.sites) {
         lines.push_back(site.name + free_angle(site.lat) + free_angle(site.lon) +
-                        printed(" %.7f %.7f", site.height, site.height + 30.0));
+                        printed(" %.7f %.7f", site.height, site.height + site.second_height_above));
     }
     lines.emplace_back("1.0");
     for (int i = 0; i < order_of(network); ++i) {
@@ -177,6 +177,31 @@ NetworkData sample_network(int stations, int ties, int epoch) {
         network.ties.push_back(pairs.at(i % pairs.size()));
     }
     return network;
+}
+
+Epochs irregular_epochs() {
+    const Site a{"A", -70.2113, -(30.0 + 15.0 / 60.0) / 60.0, 412.3, 11.0};
+    const Site b{"B", -70.1931, -0.4622, 655.8, 12.5};
+    const Site c{"C", -70.2209, -0.4417, 230.1, 14.0};
+    const Site d{"D", -70.2384, -0.5193, 318.6, 15.5};
+    const Site e{"E", -70.2022, -0.5711, 540.9, 17.0};
+    const auto later = [](Site site, const Triple& by) {
+        site.second_height_above *= -2.0;
+        return moved(site, by);
+    };
+    return {.base = {.sites = {{"OLD", -70.3, -0.7, 95.0}, a, b, c, d, e},
+                     .cov = [](int i, int j) { return 60.0 * correlated(i, j); },
+                     .ties = {"91 A B", "91 A C", "91 D A", "91 B C", "91 OLD E"},
+                     .fixsta = "D"},
+            .test = {.sites = {later(e, {0.081, 0.063, -0.013}),
+                               later(c, {-0.062, -0.019, 0.041}),
+                               {"NEW", -70.1, -0.3, 720.0},
+                               later(a, {0.017, -0.011, 0.008}),
+                               later(d, {0.009, -0.083, -0.027}),
+                               later(b, {-0.031, 0.072, 0.035})},
+                     .cov = [](int i, int j) { return 35.0 * correlated(i + 4, j + 4); },
+                     .ties = {"91 B A", "1 E A", "2 D E", "3 C D"},
+                     .fixsta = "C"}};
 }
 
 } // namespace vombri::test

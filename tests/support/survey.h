@@ -18,6 +18,7 @@ struct Site {
     double lat = 0.0; ///< degrees
     double lon = 0.0; ///< degrees
     double height = 0.0;
+    double second_height_above = 30.0; ///< how far the second height lies above the first
 };
 
 /// North, east and up, in metres.
@@ -46,7 +47,7 @@ struct NetworkData {
     std::string header = "Made-up network";
 };
 
-/// `network` as a network data file. Each second height is 30 m above the first.
+/// `network` as a network data file.
 std::string network_text(const NetworkData& network);
 
 /// `network` as an adjusted-coordinate file of the adjustment package.
@@ -61,5 +62,20 @@ Lines all_ties(const std::vector<Site>& sites);
 /// A correlated network of that size, S1, S2 and so on, over some 10 km. The `epoch` moves each
 /// station by some millimetres and the whole by some decimetres.
 NetworkData sample_network(int stations, int ties, int epoch = 0);
+
+/// A base and a test network.
+struct Epochs {
+    NetworkData base;
+    NetworkData test;
+};
+
+/// Two epochs in which nothing is regular, so that one thing taken for another shows. Of the five
+/// common stations A to E, the fixed station C is the third, the base file's fourth and the test
+/// file's second; the base file names D. The movements are not linear, the covariances full and
+/// unlike, and the tie from A to B is in both files.
+Epochs irregular_epochs();
+
+/// The answers for an ellipsoid so unlike the default one that every result shows which was used.
+inline const std::string odd_ellipsoid = "0\n6000000\n30";
 
 } // namespace vombri::test

@@ -282,6 +282,39 @@ Chi-Square Test of Signficance of Coordinate Misclosures
 )"));
 }
 
+// The numbers are from a separate calculation, by weighted least squares on the differences.
+TEST_F(Pirmox, AnIrregularPairWithTypedAnswers) {
+    const auto [base, test] = irregular_epochs();
+    write("base.dat", network_text(base));
+    write("test.dat", network_text(test));
+    const Lines answers{"base.dat", "test.dat", "out.lis", "out.dat", odd_ellipsoid, "98", "n"};
+    ASSERT_EQ(run("pirmox", answers).status, 0);
+    EXPECT_THAT(pages().at(2), Contains("Confidence Interval :    0.20 <    0.71 <    2.52"));
+    EXPECT_EQ(lines_from(pages().at(2), " 1 Rotation", 6),
+              (Lines{" 1 Rotation about x (sec)          3.1700       1.0806        +/-  2.4933",
+                     " 2 Rotation about y (sec)         -1.2786       0.9490        +/-  2.1897",
+                     " 3 Rotation about z (sec)          6.0606       0.6426        +/-  1.4827",
+                     " 4 Translation in x (m)            0.0581       0.0103        +/-  0.0239",
+                     " 5 Translation in y (m)            0.0147       0.0114        +/-  0.0263",
+                     " 6 Translation in z (m)           -0.0366       0.0143        +/-  0.0330",
+                     " 7 Scale error (ppm)              -0.8228       3.0516        +/-  7.0412"}));
+    EXPECT_EQ(pages().at(2).back(), " 7  -0.02   0.06   0.11  -0.16   0.60  -0.05   1.00");
+    EXPECT_THAT(lines_with(pages().at(3), " E  "),
+                ElementsAre(" E              -0.0027      0.0254      0.0105      0.0276",
+                            " E                 2.115          9.824         Pass"));
+
+    const Lines transformed = records("out.dat");
+    EXPECT_THAT(
+        lines_from(transformed, " A  ", 2),
+        ElementsAre(" A            -70 12 40.67974      0 -30 15.00211    412.300    390.300",
+                    " B            -70 11 35.15978      0 -27 43.91961    655.791    630.791",
+                    " C            -70 13 15.24005      0 -26 30.12036    230.104    202.104"));
+    EXPECT_EQ(
+        Lines(transformed.end() - 4, transformed.end()),
+        (Lines{
+            filled("91 B A", 80), filled("1 E A", 80), filled("2 D E", 80), filled("3 C D", 80)}));
+}
+
 TEST_F(Pirmox, AFailedVarianceTestScalesTheStandardDeviations) {
     std::vector<Triple> test = octahedron;
     test[0][0] = 0.042; // four times as far, so a variance factor of 18
